@@ -27,8 +27,8 @@ class Layout : public Window {
 public:
     Layout();
 
-    // The order is front to back, and the reels rely on it: their pictures come out from behind
-    // frm1 and slide away behind the hold buttons and frm2.
+    // The order is front to back. A reel's pictures come out from behind frm1, and slide away
+    // behind its hold button and frm2.
     // clang-format off
     //                                   left   top  width height
     Button       cmdquit      {this,  { 1200, 8160,  1215,  375}, dark_orange, "QUIT", hidden};

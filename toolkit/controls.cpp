@@ -136,7 +136,6 @@ PictureBox::PictureBox(QWidget* container, Rect rect, Picture picture, Rect open
 void PictureBox::set_top(Twips top) {
     rect_.top = top;
     setGeometry(to_pixels(rect_) & to_pixels(opening_));
-    update();
 }
 
 void PictureBox::paintEvent(QPaintEvent* /*event*/) {
