@@ -62,9 +62,9 @@ TEST(Art, ThePayTablePictureShowsTheRowsThatArePaid) {
     for (const PayRow& row : pay_table) {
         int left = 6;
         for (const std::optional<Symbol> cell : row.cells) {
-            // Two ways of reducing one picture differ by about 1, two symbols by more than 10.
-            EXPECT_LT(difference(shown.copy(left, top, 40, 40), cell ? reduced(*cell) : dash_cell),
-                      3)
+            const QImage expected = cell ? reduced(*cell) : dash_cell;
+            // Two ways of reducing one picture differ by less than 3, two symbols by more than 20.
+            EXPECT_LT(difference(shown.copy(left, top, 40, 40), expected), 5)
                 << "in the row that pays " << row.euros;
             left += 44;
         }

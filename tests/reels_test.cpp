@@ -10,7 +10,7 @@ namespace {
 
 using enum Symbol;
 
-TEST(PayTable, PaysEveryTripleOfPositionsAsCountedByHand) {
+TEST(PayTable, PaysEveryTripleOfPositionsInTheKnownProportions) {
     std::map<int, int> triples_per_win;
     for (Position first = 1; first <= 15; ++first)
         for (Position second = 1; second <= 15; ++second)
