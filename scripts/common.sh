@@ -33,7 +33,8 @@ require() {
         return 1
     fi
     echo "Installing missing packages: ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
+    # One broken source fails the update, yet the others may have all that is missing.
+    "${as_root[@]}" apt-get update -qq || true
     "${as_root[@]}" DEBIAN_FRONTEND=noninteractive \
         apt-get install -qq --no-install-recommends "${missing[@]}"
 }
