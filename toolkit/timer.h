@@ -8,7 +8,8 @@
 
 namespace tarlow {
 
-// A periodic call on the event thread. It starts out disabled, and never makes up for a late tick.
+// A periodic call on the event thread. It starts out disabled. It keeps its rhythm after a tick
+// that is less than an interval late, and drops the ticks that it has missed altogether.
 class Timer : public QObject {
 public:
     explicit Timer(std::chrono::milliseconds interval);
