@@ -1,12 +1,30 @@
 #include "tests/player.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDeadlineTimer>
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 namespace tarlow {
 namespace {
+
+// The milliseconds between the ticks that Qt has been asked to send this timer.
+std::vector<int> intervals(Timer& timer) {
+    std::vector<int> found;
+    for (const auto& registered : QAbstractEventDispatcher::instance()->registeredTimers(&timer))
+        found.push_back(registered.interval);
+    return found;
+}
+
+TEST(Clock, EachTimerRunsAtItsOwnPace) {
+    Player player;
+    player.click(player.game.cmd4);
+    EXPECT_EQ(intervals(player.game.tmr1), std::vector{10});
+    EXPECT_EQ(intervals(player.game.tmr2), std::vector{1000});
+    EXPECT_EQ(intervals(player.game.tmr3), std::vector{5});
+}
 
 TEST(Clock, CountsDownToTimesUpAtTick901) {
     const std::map<int, std::string> turning_points{
