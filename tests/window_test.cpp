@@ -5,6 +5,9 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace tarlow {
@@ -30,6 +33,28 @@ void expect_face(Player& player, const Button& button, QColor colour) {
     EXPECT_TRUE(player.screenshot().copy(strip) == flat) << colour.name().toStdString();
 }
 
+// The smallest rectangle around a title, in twips from the corner of its box.
+QRectF extent(const std::vector<Segment>& title) {
+    QPolygonF ends;
+    for (const auto& [from, to] : title)
+        ends << QPointF(from.x, from.y) << QPointF(to.x, to.y);
+    return ends.boundingRect();
+}
+
+// For labels or for buttons: a text that can be blanked unnoticed was never seen.
+template <typename Control>
+void expect_texts_seen(Player& player) {
+    for (Control* control : player.game.findChildren<Control*>()) {
+        const QString text = control->text();
+        if (!control->isVisible() || text.isEmpty())
+            continue;
+        const QImage with_text = player.screenshot();
+        control->setText("");
+        EXPECT_FALSE(player.screenshot() == with_text) << text.toStdString();
+        control->setText(text);
+    }
+}
+
 void expect_tab_round(Player& player, const std::vector<QWidget*>& stops) {
     stops.back()->setFocus();
     for (const QWidget* next : stops) {
@@ -44,6 +69,26 @@ TEST(Window, TheTitlesFillTheirBoxes) {
     EXPECT_EQ(extent(screen, {0, 0, 858, 100}, Qt::yellow), QRect(QPoint(8, 8), QPoint(848, 88)));
     EXPECT_EQ(extent(screen, {0, 100, 72, 350}, Qt::yellow),
               QRect(QPoint(8, 112), QPoint(32, 440)));
+
+    // A title that is too long fills its box on screen too, because the box cuts it off.
+    EXPECT_EQ(extent(top_title()), QRectF(0, 0, 12600, 1200));
+    EXPECT_EQ(extent(side_title()), QRectF(0, 0, 360, 4920));
+}
+
+TEST(Window, EveryRowReadsLeftToRight) {
+    Player player;
+    const frmnvgtarlow& game = player.game;
+    const std::map<std::string, std::vector<const QWidget*>> rows{
+        {"reels", {&game.pic1[0], &game.pic1[1], &game.pic1[2], &game.pic6}},
+        {"hold buttons", {&game.cmd1, &game.cmd2, &game.cmd3}},
+        {"panel", {&game.cmdquit, &game.cmdnew, &game.cmd4}},
+        {"clock", {&game.lblclockmin, &game.lblclockkaks, &game.lblclocksek, &game.lbltime}},
+        {"money", {&game.lblmoney, &game.lblsaldo, &game.lbleuro1}},
+        {"win", {&game.lblwon, &game.lblvoitto, &game.lbleuro2}}};
+    const auto left = [&](const QWidget* control) { return control->mapTo(&game, QPoint()).x(); };
+    for (const auto& [name, row] : rows)
+        for (std::size_t i = 1; i < row.size(); ++i)
+            EXPECT_LT(left(row[i - 1]), left(row[i])) << name << ", control " << i;
 }
 
 TEST(Window, ButtonsShowOnThePanelInExactlyTheirColours) {
@@ -130,6 +175,26 @@ TEST(Window, ATickRepaintsNothingButTheReelWindows) {
     EXPECT_EQ(watcher.painted.boundingRect(), reel_windows);
 }
 
+TEST(Window, EveryShownTextCanBeSeen) {
+    Player player;
+    const auto expect_all_seen = [&](const char* phase) {
+        SCOPED_TRACE(phase);
+        expect_texts_seen<QLabel>(player);
+        expect_texts_seen<QPushButton>(player);
+    };
+    player.spin(a_loss);
+    player.click(player.game.cmd2);
+    expect_all_seen("holding a reel");
+    player.spin(a_win_of_2);
+    player.click(player.game.Cmdpause);
+    expect_all_seen("paused after a win");
+    player.spin(a_win_of_2);
+    player.wait(901);
+    expect_all_seen("time is up");
+    player.click(player.game.cmdquit);
+    expect_all_seen("game over");
+}
+
 TEST(Window, EveryTextFitsItsRectangle) {
     Player player;
     player.spin({Symbol::cruise_liner, Symbol::cruise_liner, Symbol::cruise_liner});
@@ -181,6 +246,10 @@ TEST(Window, TabGoesRoundThePicturesAndTheUsableButtons) {
     EXPECT_EQ(QApplication::focusWidget(), &game.pic1[0]);
     expect_tab_round(player, {&game.pic1[0], &game.pic1[1], &game.pic1[2], &game.pic3[0],
                               &game.pic3[1], &game.pic3[2], &game.cmd4, &game.pic6});
+
+    const QImage unmarked = player.screenshot();
+    game.cmd4.setFocus();
+    EXPECT_FALSE(player.screenshot() == unmarked) << "START does not show that it has the focus";
 
     // No phase has every control in use at once, so here they are brought out by hand.
     std::vector<QWidget*> all;
